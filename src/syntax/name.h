@@ -1,0 +1,18 @@
+#pragma once
+
+#include "syntax/cursor.h"
+
+namespace quarn::syntax {
+
+/// Whether an identifier that is no keyword stands here.
+bool at_identifier(Cursor& cursor, std::size_t ahead = 0);
+
+// `name`, `r#type`
+const TokenTree& identifier(Cursor& cursor);
+
+bool at_lifetime(Cursor& cursor, std::size_t ahead = 0);
+
+// `'a`, `'static`
+bool eat_lifetime(Cursor& cursor);
+
+}  // namespace quarn::syntax
