@@ -26,7 +26,7 @@ bool at_wide_white_space(const Scanner& scanner) {
 std::string_view Scanner::bump() {
   const Scanner start = *this;
   if (!at_end()) rest_.remove_prefix(1);
-  while (is_continuation(peek())) rest_.remove_prefix(1);
+  while (!is_ascii(start.peek()) && is_continuation(peek())) rest_.remove_prefix(1);
   return since(start);
 }
 
