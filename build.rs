@@ -81,7 +81,7 @@ fn sorted_includes(folder: &str) -> Vec<String> {
 /// Writes `source` to `{stem}.cpp`, and gives the command that makes `{stem}.o` of it.
 fn compile(compiler: &str, stem: &str, source: &str) -> Command {
     fs::write(format!("{stem}.cpp"), source).expect("OUT_DIR can be written");
-    let mut words = compiler.split(' ');
+    let mut words = compiler.split_ascii_whitespace();
     let mut command = Command::new(words.next().unwrap_or(compiler));
     command.args(words).args(FLAGS).stderr(Stdio::piped());
     command.arg("-c").arg(format!("{stem}.cpp")).arg("-o").arg(format!("{stem}.o"));
@@ -114,7 +114,7 @@ fn archive(out: &str, objects: usize) {
 
 fn standard_library(compiler: &str) -> &'static str {
     let is_default = cfg!(any(target_vendor = "apple", target_os = "freebsd"));
-    if is_default || compiler.ends_with("-stdlib=libc++") {
+    if is_default || compiler.contains("-stdlib=libc++") {
         "c++"
     } else {
         "stdc++"

@@ -54,8 +54,9 @@ class Encoder {
     }
     switch (tree.kind) {
       case TokenKind::Ident:
-        if (tree.text.starts_with("r#"))
+        if (tree.text.starts_with("r#")) {
           return add(abi::Kind::RawIdent, tree.span, tree.text.substr(2));
+        }
         return add(abi::Kind::Ident, tree.span, tree.text);
       case TokenKind::Punct:
         return add(tree.spacing == Spacing::Joint ? abi::Kind::JointPunct : abi::Kind::Punct,

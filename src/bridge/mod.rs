@@ -1,4 +1,4 @@
-//! The Rust half of the bridge. It moves tokens, and decides nothing.
+//! The Rust half of the bridge. It moves tokens, and lends C++ what Rust knows of Unicode.
 
 mod abi;
 mod tokens;
@@ -74,17 +74,23 @@ unsafe extern "C" fn to_lowercase(expansion: *mut c_void, text: Text) -> Text {
 }
 
 unsafe extern "C" fn is_identifier(text: Text) -> bool {
-    let answer = panic::catch_unwind(|| {
-        // Stable Rust refuses a text only by panicking, which is silent in a macro that catches it.
-        // But Rust 1.63 panics inside the compiler, aloud, so it is asked about letters only.
-        let is_loud = option_env!("QUARN_MACROS_RUST_1_63").is_some();
-        if is_loud && text.get().chars().any(|c| !c.is_ascii() && !c.is_alphabetic()) {
-            return false;
-        }
-        Ident::new(text.get(), Span::call_site());
-        true
-    });
-    matches!(answer, Ok(true))
+    matches!(panic::catch_unwind(|| accepts_as_identifier(text.get())), Ok(true))
+}
+
+/// Stable Rust refuses a text only by panicking, which is silent in a macro that catches it.
+fn accepts_as_identifier(text: &str) -> bool {
+    // Rust 1.63 panics inside the compiler, with a crash report, so it is never given the chance.
+    if option_env!("QUARN_MACROS_RUST_1_63").is_some() {
+        return text.chars().all(|c| c.is_ascii() || is_common_letter(c));
+    }
+    Ident::new(text, Span::call_site());
+    true
+}
+
+/// Latin, Greek, Cyrillic, Chinese, Japanese and Korean letters, which all suit an identifier.
+fn is_common_letter(c: char) -> bool {
+    c.is_alphabetic()
+        && matches!(c as u32, 0..=0x2FF | 0x386..=0x52F | 0x3041..=0x9FFF | 0xAC00..=0xD7A3)
 }
 
 unsafe extern "C" fn finish(expansion: *mut c_void, output: Batch) {

@@ -49,7 +49,9 @@ impl Inputs {
                 Kind::JointPunct => {
                     TokenTree::Punct(Punct::new(token.punct as char, Spacing::Joint))
                 }
-                Kind::Literal => TokenTree::Literal(text().parse().expect("the lexer checked it")),
+                Kind::Literal => {
+                    TokenTree::Literal(text().parse().expect("C++ makes only numbers"))
+                }
                 Kind::String => TokenTree::Literal(Literal::string(text())),
                 Kind::Parenthesis => TokenTree::Group(close(Delimiter::Parenthesis)),
                 Kind::Brace => TokenTree::Group(close(Delimiter::Brace)),

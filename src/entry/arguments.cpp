@@ -88,7 +88,7 @@ std::optional<Error> apply(Host& host, Configuration& config, const Meta& item) 
 syntax::Result<FinalConfig> build_config(Host& host, const ItemFn& input,
                                          std::span<const Meta> args, bool is_test,
                                          bool multi_thread_available) {
-  if (!input.signature.asyncness) {
+  if (!input.signature.is_async) {
     return Error(input.signature.fn_keyword,
                  "the `async` keyword is missing from the function declaration");
   }

@@ -14,8 +14,9 @@ template <typename Value>
 std::optional<Error> set_once(Host& host, Setting<Value>& setting, std::string_view key,
                               const Lit& lit,
                               Result<Value> (*read)(Host&, const Lit&, std::string_view)) {
-  if (setting.value)
+  if (setting.value) {
     return Error(lit.span, format(host.arena(), "`{}` set multiple times.", {key}));
+  }
   const Result<Value> value = read(host, lit, key);
   if (!value) return value.error();
   setting = {*value, lit.span};
@@ -23,7 +24,7 @@ std::optional<Error> set_once(Host& host, Setting<Value>& setting, std::string_v
 }
 
 template <typename Value>
-Result<Value> parse_name(Host& host, const Lit& lit, std::string_view key) {
+Result<Value> parse_enum(Host& host, const Lit& lit, std::string_view key) {
   const auto name = parse_string(host, lit, key);
   if (!name) return name.error();
   const auto value = from_str<Value>(host.arena(), *name);
@@ -33,8 +34,9 @@ Result<Value> parse_name(Host& host, const Lit& lit, std::string_view key) {
 
 Result<std::size_t> parse_count(Host& host, const Lit& lit, std::string_view key) {
   const auto count = parse_int(host, lit, key);
-  if (count && *count == 0)
+  if (count && *count == 0) {
     return Error(lit.span, format(host.arena(), "`{}` may not be 0.", {key}));
+  }
   return count;
 }
 
@@ -47,7 +49,7 @@ Configuration::Configuration(Host& host, bool is_test, bool multi_thread_availab
       default_flavor_(is_test ? RuntimeFlavor::CurrentThread : RuntimeFlavor::MultiThread) {}
 
 std::optional<Error> Configuration::set_flavor(const Lit& lit) {
-  return set_once(host_, flavor_, "flavor", lit, parse_name<RuntimeFlavor>);
+  return set_once(host_, flavor_, "flavor", lit, parse_enum<RuntimeFlavor>);
 }
 
 std::optional<Error> Configuration::set_worker_threads(const Lit& lit) {
@@ -63,7 +65,7 @@ std::optional<Error> Configuration::set_crate_name(const Lit& lit) {
 }
 
 std::optional<Error> Configuration::set_unhandled_panic(const Lit& lit) {
-  return set_once(host_, unhandled_panic_, "unhandled_panic", lit, parse_name<UnhandledPanic>);
+  return set_once(host_, unhandled_panic_, "unhandled_panic", lit, parse_enum<UnhandledPanic>);
 }
 
 std::optional<Error> Configuration::set_name(const Lit& lit) {

@@ -97,8 +97,7 @@ TokenStream test_body_setup(Arena& arena, const ItemFn& item, TokenStream crate_
 
 }  // namespace
 
-TokenStream parse_knobs(Arena& arena, ItemFn item, bool is_test, const FinalConfig& config) {
-  item.signature.asyncness = nullptr;
+TokenStream parse_knobs(Arena& arena, const ItemFn& item, bool is_test, const FinalConfig& config) {
   const Extent tail = tail_extent(item.body());
   const TokenStream crate_path = config.crate_name
                                      ? *config.crate_name

@@ -45,7 +45,7 @@ TokenStream ItemFn::into_tokens(Arena& arena, TokenStream header, TokenStream bo
   }
   tokens.append(header);
   tokens.append(visibility);
-  tokens.append(signature.to_tokens(arena));
+  tokens.append(signature.sync_tokens);
   tokens.append(quote(arena, braces->span, "{ $ $ }", body_setup, runtime_block));
   return tokens.items();
 }

@@ -35,8 +35,8 @@ struct ItemFn {
 
   Body body() const { return {*braces, statements, !inner_attributes.empty()}; }
 
-  /// The function around a new body, with all its attributes as outer ones and `header` behind
-  /// them.
+  /// The function, less `async`, around a new body, with all its attributes as outer ones and
+  /// `header` behind them.
   TokenStream into_tokens(Arena& arena, TokenStream header, TokenStream body_setup,
                           TokenStream runtime_block) const;
 };

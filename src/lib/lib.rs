@@ -4,8 +4,8 @@
 //! `quarn` re-exports them, so they are written `#[quarn::main]` and `#[quarn::test]`.
 
 #![warn(missing_docs)]
-// The examples are about `fn main` and `#[test]`.
-#![allow(unknown_lints, clippy::needless_doctest_main, clippy::test_attr_in_doctest)]
+// The examples are about `fn main`.
+#![allow(clippy::needless_doctest_main)]
 
 #[path = "../bridge/mod.rs"]
 mod bridge;
@@ -120,7 +120,7 @@ pub fn main_rt(args: TokenStream, item: TokenStream) -> TokenStream {
 /// It stands in place of `#[test]`. `#[should_panic]`, `#[ignore]` and a returned `Result` work as
 /// on any test.
 ///
-/// ```
+/// ```test_harness
 /// #[quarn::test]
 /// async fn adds() {
 ///     assert_eq!(async { 1 + 1 }.await, 2);
@@ -140,7 +140,7 @@ pub fn main_rt(args: TokenStream, item: TokenStream) -> TokenStream {
 /// | `name` | the runtime's name, a string | all |
 /// | `crate` | a string with the path of the runtime library, if that is not `quarn` | all |
 ///
-/// ```
+/// ```test_harness
 /// #[quarn::test(flavor = "multi_thread", worker_threads = 2)]
 /// async fn on_two_workers() {}
 ///
@@ -152,7 +152,7 @@ pub fn main_rt(args: TokenStream, item: TokenStream) -> TokenStream {
 ///
 /// The first example becomes, in essence:
 ///
-/// ```
+/// ```test_harness
 /// #[test]
 /// fn adds() {
 ///     let body = async { assert_eq!(async { 1 + 1 }.await, 2); };
@@ -173,7 +173,7 @@ pub fn test(args: TokenStream, item: TokenStream) -> TokenStream {
 ///
 /// It takes the same arguments, but refuses the `multi_thread` flavor.
 ///
-/// ```
+/// ```test_harness
 /// #[quarn::test_rt]
 /// async fn runs() {}
 /// ```

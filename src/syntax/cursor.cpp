@@ -1,5 +1,6 @@
 #include "syntax/cursor.h"
 
+#include "tokens/edit.h"
 #include "tokens/text.h"
 
 namespace quarn::syntax {
@@ -10,14 +11,9 @@ constexpr std::string_view INDIVISIBLE[] = {"::", "..", "...", "..=", "==", "!="
 
 constexpr std::string_view TOO_DEEP = "nested too deeply";
 
-std::string_view describe(Delimiter delimiter) {
-  switch (delimiter) {
-    case Delimiter::Parenthesis: return "parentheses";
-    case Delimiter::Brace: return "curly braces";
-    case Delimiter::Bracket: return "square brackets";
-    case Delimiter::None: break;
-  }
-  return "invisible group";
+std::string_view describe(Delimiter visible) {
+  if (visible == Delimiter::Parenthesis) return "parentheses";
+  return visible == Delimiter::Brace ? "curly braces" : "square brackets";
 }
 
 }  // namespace
@@ -146,18 +142,21 @@ Extent Cursor::extent_since(Mark start) const {
   return extent.value_or(Extent{});
 }
 
-std::optional<Cursor::Mark> Cursor::fragment_end() {
-  if (at_end()) return std::nullopt;
-  const std::size_t token = find(0);
-  for (std::size_t index = level_->next; index < token; ++index) {
-    if (level_->slots[index].end > token) return Mark{level_->slots[index].end};
-  }
-  return std::nullopt;
+bool Cursor::eat_fragment() {
+  const auto end = fragment_end();
+  if (end) level_->next = *end;
+  return end.has_value();
 }
 
-void Cursor::skip_to(Mark fragment_end) {
-  level_->next = static_cast<std::size_t>(fragment_end);
-  if (error_ && error_->message != TOO_DEEP) error_.reset();
+void Cursor::parenthesise(Mark start) {
+  for (Slot& taken : level_->slots.items().subspan(static_cast<std::size_t>(start))) {
+    if (!taken.is_fragment()) return;
+    if (taken.end != level_->next) continue;
+    const TokenTree visible =
+        TokenTree::group(Delimiter::Parenthesis, untouched(arena(), *taken.tree), taken.tree->span);
+    taken.tree = arena().one(visible).data();
+    return;
+  }
 }
 
 const TokenTree& Cursor::expected(std::string_view what) {
@@ -212,6 +211,16 @@ std::size_t Cursor::find(std::size_t ahead) {
     ++index;
   }
   return index;
+}
+
+/// The index behind the outermost fragment that begins with the next token, if one does.
+std::optional<std::size_t> Cursor::fragment_end() {
+  if (at_end()) return std::nullopt;
+  const std::size_t token = find(0);
+  for (std::size_t index = level_->next; index < token; ++index) {
+    if (level_->slots[index].end > token) return level_->slots[index].end;
+  }
+  return std::nullopt;
 }
 
 bool Cursor::spells(std::size_t index, std::string_view op) {

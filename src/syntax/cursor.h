@@ -8,8 +8,8 @@
 
 namespace quarn::syntax {
 
-/// A position in token trees, and the only place that knows of invisible groups: it looks through
-/// these *fragments*, and no operator is joined across their edges.
+/// A position in token trees. It looks through *fragments*, the invisible groups of `macro_rules!`,
+/// and joins no operator across their edges.
 ///
 /// The first failure is kept, and from then on the cursor is at the end. So a production needs no
 /// error path: it runs out, and `parse` drops what it returns.
@@ -56,10 +56,14 @@ class Cursor {
   TokenStream since(Mark start);
   Extent extent_since(Mark start) const;
 
-  /// The end of the outermost fragment that begins here, if one does.
-  std::optional<Mark> fragment_end();
-  /// Goes on at the end of a fragment, and forgets any failure to read it.
-  void skip_to(Mark fragment_end);
+  // For the few places where a fragment means more than the tokens in it.
+
+  bool at_fragment() { return fragment_end().has_value(); }
+  /// Takes the outermost fragment that begins here.
+  bool eat_fragment();
+  /// If what was taken since `start` is one fragment, `since` will give it in parentheses. That
+  /// keeps it together in a rebuilt level, where rustc ignores invisible groups.
+  void parenthesise(Mark start);
 
   /// Fails at the next token with "expected `what`". The result stands in for the missing token.
   const TokenTree& expected(std::string_view what);
@@ -104,6 +108,7 @@ class Cursor {
   void list(const TokenTree& tree, std::size_t depth);
   const Slot* slot(std::size_t index);
   std::size_t find(std::size_t ahead);
+  std::optional<std::size_t> fragment_end();
   bool spells(std::size_t index, std::string_view op);
   void fail(Span span, std::string_view message);
 

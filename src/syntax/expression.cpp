@@ -112,9 +112,7 @@ void path_expression(Cursor& cursor, Braces braces) {
 
 // `$e`, `$t::new`, `$p { a: 1 }`: one operand, whatever operators it holds
 bool eat_forwarded_operand(Cursor& cursor, Braces braces) {
-  const auto end = cursor.fragment_end();
-  if (!end || at_lifetime(cursor)) return false;
-  cursor.skip_to(*end);
+  if (at_lifetime(cursor) || !cursor.eat_fragment()) return false;
   if (cursor.at("::")) path(cursor, PathStyle::Expression);
   macro_or_struct_tail(cursor, braces);
   return true;
@@ -138,18 +136,20 @@ void primary(Cursor& cursor, Braces braces) {
   cursor.expected("an expression");
 }
 
-// `-`, `&mut`, `&raw const`, `#[a]`
-bool eat_prefix(Cursor& cursor) {
-  if (cursor.fragment_end()) return false;
-  if (!cursor.eat("&")) {
-    return cursor.eat_any({"-", "!", "*", "..="}) || !outer_attributes(cursor).empty();
-  }
-  if ((cursor.at("const", 1) || cursor.at("mut", 1)) && cursor.eat("raw")) {
-    cursor.bump();
-  } else {
-    cursor.eat("mut");
-  }
+// `&`, `&mut`, `&raw const`
+bool eat_borrow(Cursor& cursor) {
+  if (!cursor.eat("&")) return false;
+  const bool raw = cursor.at("raw") && (cursor.at("const", 1) || cursor.at("mut", 1));
+  if (raw) cursor.bump();
+  if (raw || cursor.at("mut")) cursor.bump();
   return true;
+}
+
+// `-`, `&mut`, `#[a]`
+bool eat_prefix(Cursor& cursor) {
+  if (cursor.at_fragment()) return false;
+  return cursor.eat_any({"-", "!", "*", "..="}) || eat_borrow(cursor) ||
+         !outer_attributes(cursor).empty();
 }
 
 // `?`, `(a)`, `[0]`, `.0`, `.await`, `.f::<T>`

@@ -8,18 +8,10 @@
 namespace quarn::syntax {
 namespace {
 
-// `1`, `-1`, `{ N + 1 }`. A constant that is a path reads as a type.
-bool eat_constant(Cursor& cursor) { return eat_literal(cursor) || cursor.eat(Delimiter::Brace); }
-
-// `T`, `1`, or a forwarded `$e:expr`, which is any expression without needing braces
+// `T`, `-1`, `{ N + 1 }`. A constant that is a name reads as a type.
 std::optional<Type> type_or_constant(Cursor& cursor) {
-  const auto fragment_end = cursor.fragment_end();
-  std::optional<Type> read;
-  if (!eat_constant(cursor)) read = type(cursor);
-  if (!fragment_end || cursor.mark() > *fragment_end) return read;
-  if (cursor.mark() == *fragment_end && !cursor.error()) return read;
-  cursor.skip_to(*fragment_end);
-  return std::nullopt;
+  if (eat_literal(cursor) || cursor.eat(Delimiter::Brace)) return std::nullopt;
+  return type(cursor);
 }
 
 // `'a`, `T`, `1`, `Item<'a> = T`, `N = 1`, `Item: Send`
@@ -107,11 +99,14 @@ bool at_bound(Cursor& cursor) {
          cursor.at_any({"for", "use", "?", "!", "~", "const", "async"});
 }
 
-void bounds(Cursor& cursor) {
+std::size_t bounds(Cursor& cursor) {
+  std::size_t count = 0;
   while (at_bound(cursor)) {
     bound(cursor);
+    ++count;
     if (!cursor.eat("+")) break;
   }
+  return count;
 }
 
 void where_clause(Cursor& cursor) {

@@ -16,8 +16,8 @@ void binder(Cursor& cursor);
 
 bool at_bound(Cursor& cursor);
 
-// `'a + ?Sized + Fn() +`, or nothing
-void bounds(Cursor& cursor);
+// `'a + ?Sized + Fn() +`, or nothing. Gives their number.
+std::size_t bounds(Cursor& cursor);
 
 // `where 'a: 'b, for<'c> &'c T: Send,`
 void where_clause(Cursor& cursor);

@@ -28,10 +28,7 @@ bool at_negative_number(Cursor& cursor) {
 }
 
 Lit literal(Cursor& cursor) {
-  if (!at_negative_number(cursor)) {
-    return take_apart(cursor.arena(),
-                      at_literal(cursor) ? cursor.bump() : cursor.expected("a literal"));
-  }
+  if (!at_negative_number(cursor)) return take_apart(cursor.arena(), cursor.bump());
   const Span minus = cursor.bump().span;
   return {take_apart(cursor.arena(), cursor.bump()), true, minus};
 }

@@ -15,7 +15,7 @@ struct Lit : Literal {
 bool at_literal(Cursor& cursor);
 bool at_negative_number(Cursor& cursor);
 
-// `"a"`, `true`, `-1`
+// `"a"`, `true`, `-1`, which one of the two above has seen
 Lit literal(Cursor& cursor);
 
 /// Passes over a `literal`, if one stands here.

@@ -15,13 +15,15 @@ constexpr std::string_view KEYWORDS[] = {
 
 }  // namespace
 
-bool at_identifier(Cursor& cursor, std::size_t ahead) {
-  if (!cursor.at(TokenKind::Ident, ahead)) return false;
-  const std::string_view text = cursor.peek(ahead)->text;
+bool is_keyword(std::string_view text) {
   for (const std::string_view keyword : KEYWORDS) {
-    if (text == keyword) return false;
+    if (text == keyword) return true;
   }
-  return true;
+  return false;
+}
+
+bool at_identifier(Cursor& cursor, std::size_t ahead) {
+  return cursor.at(TokenKind::Ident, ahead) && !is_keyword(cursor.peek(ahead)->text);
 }
 
 const TokenTree& identifier(Cursor& cursor) {

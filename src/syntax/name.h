@@ -4,6 +4,8 @@
 
 namespace quarn::syntax {
 
+bool is_keyword(std::string_view text);
+
 /// Whether an identifier that is no keyword stands here.
 bool at_identifier(Cursor& cursor, std::size_t ahead = 0);
 

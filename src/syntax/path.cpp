@@ -4,6 +4,7 @@
 #include "syntax/generics.h"
 #include "syntax/name.h"
 #include "tokens/lexer.h"
+#include "tokens/scanner.h"
 
 namespace quarn::syntax {
 namespace {
@@ -53,6 +54,25 @@ void qualified_self(Cursor& cursor) {
 
 Path plain_path(Cursor& cursor) { return path(cursor, PathStyle::Plain); }
 
+/// rustc has no limit on nesting, and stack for little more than this. A block takes it the most.
+constexpr std::size_t MAX_LEVELS = 1024;
+constexpr std::size_t LEVELS_PER_BLOCK = 8;
+
+/// Whether rustc, which has never seen `tokens`, will take them without a crash or a word.
+///
+/// A group that was taken whole hides its depth, so every token that could open a level is counted.
+/// Literals are lexed again by rustc, which is sure to accept only numbers in every edition.
+bool is_harmless(TokenStream tokens, std::size_t& levels) {
+  for (const TokenTree& token : tokens) {
+    if (token.kind == TokenKind::Literal && !is_digit(token.text.front())) return false;
+    const bool is_name = token.kind == TokenKind::Ident && !is_keyword(token.text);
+    if (is_name || token.is_punct(':') || token.is_punct('>')) continue;
+    levels += token.is_group(Delimiter::Brace) ? LEVELS_PER_BLOCK : 1;
+    if (levels > MAX_LEVELS || !is_harmless(token.children, levels)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string_view> Path::single_identifier() const {
@@ -84,7 +104,8 @@ bool eat_macro_arguments(Cursor& cursor) {
 
 std::optional<TokenStream> lex_path(Host& host, std::string_view text, Span span) {
   const auto tokens = lex(host.arena(), text, span, &host);
-  if (!tokens) return std::nullopt;
+  std::size_t levels = 0;
+  if (!tokens || !is_harmless(*tokens, levels)) return std::nullopt;
   const TokenTree whole = TokenTree::group(Delimiter::None, *tokens, span);
   return parse(host, whole, plain_path) ? tokens : std::nullopt;
 }

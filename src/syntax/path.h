@@ -46,7 +46,7 @@ Path qualified_path(Cursor& cursor, PathStyle style);
 // `!(..)`, behind a path
 bool eat_macro_arguments(Cursor& cursor);
 
-/// The tokens of `text`, all at `span`, if they are one path.
+/// The tokens of `text`, all at `span`, if they are one path that is safe to hand to rustc.
 std::optional<TokenStream> lex_path(Host& host, std::string_view text, Span span);
 
 }  // namespace quarn::syntax

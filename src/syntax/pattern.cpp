@@ -98,8 +98,9 @@ bool eat_range_tail(Cursor& cursor) {
 // `x`, `a::B`, `A(..)`, `A { .. }`, `A..=B`, `m!(..)`
 Pattern path_pattern(Cursor& cursor) {
   qualified_path(cursor, PathStyle::Expression);
-  if (cursor.at(Delimiter::Parenthesis))
+  if (cursor.at(Delimiter::Parenthesis)) {
     return list_pattern(cursor, Delimiter::Parenthesis, guarded_pattern);
+  }
   if (cursor.at(Delimiter::Brace)) return list_pattern(cursor, Delimiter::Brace, field_pattern);
   if (!eat_macro_arguments(cursor)) eat_range_tail(cursor);
   return {};
@@ -109,10 +110,12 @@ Pattern untyped_pattern(Cursor& cursor) {
   const Cursor::Nested nested(cursor);
   if (at_identifier_pattern(cursor)) return identifier_pattern(cursor);
   if (at_qualified_path(cursor)) return path_pattern(cursor);
-  if (cursor.at(Delimiter::Parenthesis))
+  if (cursor.at(Delimiter::Parenthesis)) {
     return list_pattern(cursor, Delimiter::Parenthesis, guarded_pattern);
-  if (cursor.at(Delimiter::Bracket))
+  }
+  if (cursor.at(Delimiter::Bracket)) {
     return list_pattern(cursor, Delimiter::Bracket, guarded_pattern);
+  }
   if (cursor.at("&")) return reference_pattern(cursor);
   if (cursor.at("box")) return box_pattern(cursor);
   if (eat_literal_or_const_block(cursor)) {

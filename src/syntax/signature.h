@@ -11,11 +11,9 @@ struct ReturnType {
 };
 
 struct Signature {
-  /// Printed in this order, and together all of the signature.
-  TokenStream before_async{};
-  const TokenTree* asyncness = nullptr;
-  TokenStream after_async{};
-
+  bool is_async = false;
+  /// All of the signature but its `async`.
+  TokenStream sync_tokens{};
   Span fn_keyword{};
   const TokenTree* name = nullptr;
   /// Unopened.
@@ -23,7 +21,6 @@ struct Signature {
   std::optional<ReturnType> output{};
 
   bool has_parameters(Host& host) const;
-  TokenStream to_tokens(Arena& arena) const;
 };
 
 // `pub`, `pub(in a::b)`, or nothing

@@ -19,7 +19,7 @@ TokenStream fill_template(Arena& arena, Span span, std::string_view text,
                           std::initializer_list<Splice> splices);
 
 /// The tokens of a fixed `text`, all at `span`, with each `$` replaced by the next of `splices`,
-/// which keep their own spans. Only `::` and `>>` are joint, however the text is spaced.
+/// which keep their own spans. Of the punctuation that touches, only `::` and `>>` are joint.
 ///
 ///     quote(arena, located, "use $::runtime::Builder;", crate_path)
 template <typename... Tokens>

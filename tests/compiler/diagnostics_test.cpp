@@ -44,6 +44,8 @@ TEST(Diagnostics, PointAtTheirCauseAndLeaveTheItemUsable) {
        "Unknown attribute οδος_i̇ is specified; expected one of: `flavor`, `worker_threads`, "
        "`start_paused`, `crate`, `unhandled_panic`, `name`."},
       {R"(#[quarn::main(crate = ⟦"a € b"⟧)])" + f, bad_path + R"(\"a € b\")"},
+      {R"(#[quarn::main(crate = ⟦"ⓐ"⟧)])" + f, bad_path + R"(\"ⓐ\")"},
+      {R"(#[quarn::main(crate = ⟦r#"a<c"">"#⟧)])" + f, bad_path + R"(\"a<c\"\">\")"},
       {R"(#[quarn::main(crate = ⟦"r#self"⟧)])" + f, bad_path + R"(\"r#self\")"},
       {R"(#[quarn::main(crate = ⟦"{}\0\"\\"⟧)])" + f, bad_path + R"(\"{}\u0000\"\\\")"},
       {"#[quarn::main] pub ⟦struct⟧ S; pub fn user() -> S { S }", "expected `fn`"},
@@ -88,9 +90,13 @@ TEST(Diagnostics, BottomlessInputIsOneOrdinaryError) {
       {"a = " + repeated("return ", 200'000), "nested too deeply"},
       {"crate = \"" + repeated("a<", 200'000) + '"', "Failed to parse value of `crate` as path"},
       {"crate = \"" + repeated("(", 200'000) + '"', "Failed to parse value of `crate` as path"},
+      {"crate = \"a::<{" + repeated("- ", 200'000) + "1}>\"",
+       "Failed to parse value of `crate` as path"},
+      {"crate = \"a::<" + repeated("{", 1000) + repeated("}", 1000) + ">\"",
+       "Failed to parse value of `crate` as path"},
   };
   for (const auto& [args, message] : rows) {
-    const Checked checked = check("#[quarn::main(" + args + ")] pub async fn f() {}");
+    const Checked checked = check("#[quarn::test(" + args + ")] pub async fn f() {}");
     ASSERT_EQ(checked.errors.size(), 1) << args.substr(0, 20);
     EXPECT_TRUE(checked.errors[0].message.starts_with(message)) << checked.errors[0];
   }

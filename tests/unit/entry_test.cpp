@@ -45,10 +45,12 @@ void expect_error(const Expansion& expansion, const std::string& before, std::st
   ASSERT_EQ(expansion.text, before.empty() ? error : before + " " + error);
   const TokenStream invocation = expansion.tokens.last(8);
   const Extent marked = expansion.host.marked();
-  for (const Leaf& leaf : expansion.host.leaves(invocation.first(7)))
+  for (const Leaf& leaf : expansion.host.leaves(invocation.first(7))) {
     EXPECT_EQ(leaf.span, marked.start);
-  for (const Leaf& leaf : expansion.host.leaves(invocation.last(1)))
+  }
+  for (const Leaf& leaf : expansion.host.leaves(invocation.last(1))) {
     EXPECT_EQ(leaf.span, marked.end);
+  }
 }
 
 struct Refusal {
@@ -244,6 +246,11 @@ TEST(Arguments, ReachTheBuilder) {
   }
 }
 
+TEST(Arguments, TakeAPathThatIsAThousandLevelsDeep) {
+  const std::string path = repeated("a<", 1000) + "b" + repeated(">", 1000);
+  EXPECT_FALSE(Expansion(lib::main, "crate = \"" + path + '"', FUNCTION).is_refused());
+}
+
 TEST(Arguments, AreRefusedForTheirForm) {
   const std::string hint = "Set the runtime flavor with #[quarn::main(flavor = ";
   expect_refusals(lib::main, {
@@ -403,8 +410,9 @@ TEST(Item, ThatOnlyLooksWrongIsAccepted) {
                      #[alloc::prelude::v1::test] #[core::v1::prelude::test] #[core::prelude::v1::<>::test]
                      #[a::core::prelude::v1::test] #[test +] async fn f() {})"},
   };
-  for (const auto& [macro, item] : rows)
+  for (const auto& [macro, item] : rows) {
     EXPECT_FALSE(Expansion(macro, "", item).is_refused()) << item;
+  }
 }
 
 TEST(FailForms, GiveOnlyTheirErrorAndReadNothing) {

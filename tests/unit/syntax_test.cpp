@@ -24,7 +24,7 @@ std::string refusal(std::string_view source, Node (*read)(Cursor&)) {
 
 TEST(Signature, IsReadWholeAndPrintedAsItCame) {
   const std::string_view rows[] = {
-      R"(const async unsafe extern "C" fn r#fn(anything at all))",
+      R"(const unsafe extern "C" fn r#fn(anything at all))",
       "extern fn gen<>() where",
       "fn f<'a, 'b: 'a + 'static, #[cfg(x)] T: ?Sized + 'a + (Copy) +, U: = u8,>()",
       "fn f<const N: usize = 3, const M: i8 = -1, const K: usize = { N + 1 }, T: A<B<C>>= D>()",
@@ -37,15 +37,23 @@ TEST(Signature, IsReadWholeAndPrintedAsItCame) {
       R"(fn f() -> for<'a> unsafe extern "C" fn(x: &'a u8, ...) -> fn() -> !)",
       "fn f() -> m![u8; 2] where 'a: 'b + 'c, 'd:, for<'e> &'e T: A<B = u8>, [T; 2]:, <T>::A: B,",
       "fn f<T>() where T: AsyncFn(u8) + async Fn() + ~const A + [const] B, T: C<m(..): Send>",
-      "async «» extern «\"C\"» fn f<«'a», T: «a::B<u8>» + «'a»>() -> &«'a» «dyn A + B»",
-      "fn f() -> A<«Vec<u8>», «N + 1», «f(1 + 1)», «-1», «{ 1 }», B = «a.b»> where «T»::A: B",
+      "«» extern «\"C\"» fn f<«'a», T: «a::B<u8>» + «'a»>() -> &«'a» «dyn A»",
+      "fn f() -> A<«Vec<u8>», «dyn A + B», «-1», «{ 1 }», B = «a»> where «T»::A: B",
   };
   for (const std::string_view source : rows) {
     TestHost host;
     const auto read = parse(host, host.input(source), signature);
     ASSERT_TRUE(read) << source << ": " << read.error().message;
-    EXPECT_EQ(host.print(read->to_tokens(host.arena())), spaced(source));
+    EXPECT_EQ(host.print(read->sync_tokens), spaced(source));
   }
+}
+
+TEST(Signature, ParenthesisesAForwardedSumWhereItWouldFallApart) {
+  TestHost host;
+  const auto read =
+      parse(host, host.input("fn f() -> A<&«dyn B + C», fn() -> «impl B + C»>"), signature);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(host.print(read->output->tokens), spaced("A<&(dyn B + C), fn() -> (impl B + C)>"));
 }
 
 TEST(Signature, IsRefusedAtItsFirstWrongToken) {
@@ -63,8 +71,9 @@ TEST(Signature, IsRefusedAtItsFirstWrongToken) {
       {"fn f() -> a⟦:⟧«:b»", "unexpected token"},
       {"fn f() -> «a:»:b", "unexpected token"},
   };
-  for (const auto& [source, message] : rows)
+  for (const auto& [source, message] : rows) {
     EXPECT_EQ(refusal(source, signature), message) << source;
+  }
 }
 
 TEST(Cursor, PlacesTheEndOfAGroupAtItsClosingDelimiter) {
@@ -120,8 +129,9 @@ TEST(Meta, AListIsRefusedAtItsFirstWrongToken) {
       {"a = 1 +", "unexpected end of input, expected an expression"},
       {"a = if b ⟦,⟧", "expected curly braces"},
   };
-  for (const auto& [source, message] : rows)
+  for (const auto& [source, message] : rows) {
     EXPECT_EQ(refusal(source, meta_list), message) << source;
+  }
 }
 
 TEST(Depth, AThousandLevelsAreReadAndTheBottomlessRefused) {

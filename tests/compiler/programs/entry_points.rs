@@ -49,7 +49,7 @@ where
 async fn leaves(early: bool) -> &'static str {
     //! An inner comment and an inner attribute move in front of the function.
     #![allow(unused_variables)]
-    let unused = ();
+    let unused = 0;
     if early {
         return "early";
     }

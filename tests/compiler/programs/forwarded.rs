@@ -43,6 +43,17 @@ macro_rules! computed {
 
 computed!(doubled(body) -> u32, body + 1);
 
+macro_rules! identity {
+    ($object:ty) => {
+        #[quarn::main]
+        async fn same(object: &$object) -> &$object {
+            object
+        }
+    };
+}
+
+identity!(dyn ToString + Sync);
+
 macro_rules! whole {
     ($item:item) => {
         #[quarn::main]
@@ -65,6 +76,7 @@ macro_rules! diverging_main {
             assert_eq!(nested::opaque(&0u8).into(), 7);
             assert!(last_built().contains(".worker_threads(3).name(public)"));
             assert_eq!(doubled(1), 14);
+            assert_eq!(same(&1).to_string(), "1");
             assert_eq!(one(), 1);
             println!("done");
             std::process::exit(0)
