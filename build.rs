@@ -54,11 +54,16 @@ fn chosen_compiler() -> String {
     String::from("c++")
 }
 
+/// Deals the files of each folder evenly among its units.
 fn translation_units() -> Vec<String> {
     let mut units = Vec::new();
     for folder in FOLDERS {
-        for files in sorted_includes(folder).chunks(FILES_PER_UNIT) {
-            units.push(files.concat());
+        let includes = sorted_includes(folder);
+        let count = (includes.len() + FILES_PER_UNIT - 1) / FILES_PER_UNIT;
+        let first = units.len();
+        units.resize_with(first + count, String::new);
+        for (index, line) in includes.iter().enumerate() {
+            units[first + index % count] += line;
         }
     }
     units
@@ -114,7 +119,7 @@ fn archive(out: &str, objects: usize) {
 
 fn standard_library(compiler: &str) -> &'static str {
     let is_default = cfg!(any(target_vendor = "apple", target_os = "freebsd"));
-    if is_default || compiler.contains("-stdlib=libc++") {
+    if is_default || compiler.split_ascii_whitespace().any(|word| word == "-stdlib=libc++") {
         "c++"
     } else {
         "stdc++"
