@@ -54,7 +54,7 @@ void qualified_self(Cursor& cursor) {
 
 Path plain_path(Cursor& cursor) { return path(cursor, PathStyle::Plain); }
 
-/// rustc has no limit on nesting, and stack for little more than this. A block takes it the most.
+/// rustc has no limit on nesting, and stack for little more than this. A block costs several.
 constexpr std::size_t MAX_LEVELS = 1024;
 constexpr std::size_t LEVELS_PER_BLOCK = 8;
 

@@ -22,8 +22,8 @@ class Arena {
   template <typename T>
   T* allocate(std::size_t count) {
     static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(Block));
-    return static_cast<T*>(
-        allocate_bytes(count * sizeof(T)));  // NOLINT(bugprone-sizeof-expression)
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): `T` may well be a pointer.
+    return static_cast<T*>(allocate_bytes(count * sizeof(T)));
   }
 
   std::string_view copy(std::string_view text);
