@@ -28,6 +28,8 @@ test-unit: test-programs
 test-compiler: export CARGO_TARGET_DIR := $(CURDIR)/target
 test-oldest-rust: export CARGO_TARGET_DIR := $(CURDIR)/build/oldest-rust
 test-oldest-rust: export PATH := /usr/bin:$(PATH)
+# With one job all the C++ is one translation unit, where any clash of file-local names shows.
+test-oldest-rust: export CARGO_BUILD_JOBS := 1
 test-compiler test-oldest-rust: | test-programs
 	@scripts/install cargo debian-rust
 	rustc --version

@@ -8,8 +8,8 @@ const COMPILER_VARIABLES: &[&str] = &["HOST_CXX", "CXX"];
 
 const FOLDERS: &[&str] = &["syntax", "entry", "tokens", "select", "bridge", "lib"];
 
-/// Translation units compile side by side, but each reads the standard headers again.
-const FILES_PER_UNIT: usize = 6;
+/// Each translation unit reads the standard headers again, so more than these gain next to nothing.
+const MAX_UNITS: usize = 8;
 
 /// Cargo leaves macro crates unoptimised, so the profile is no guide to the level.
 const FLAGS: &[&str] = &["-std=c++20", "-O1", "-fPIC", "-fvisibility=hidden", "-pipe", "-Isrc"];
@@ -20,7 +20,7 @@ fn main() {
     let compiler = chosen_compiler();
 
     let mut jobs = Vec::new();
-    for unit in translation_units() {
+    for unit in translation_units(job_count()) {
         let mut command = compile(&compiler, &format!("{out}/{}", jobs.len()), &unit);
         jobs.push(command.spawn().unwrap_or_else(|_| no_compiler(&compiler)));
     }
@@ -54,17 +54,24 @@ fn chosen_compiler() -> String {
     String::from("c++")
 }
 
-/// Deals the files of each folder evenly among its units.
-fn translation_units() -> Vec<String> {
-    let mut units = Vec::new();
+/// How many compilers to run at once. One is safe wherever cargo doesn't say.
+fn job_count() -> usize {
+    match env::var("NUM_JOBS").unwrap_or_default().parse() {
+        Ok(0) | Err(_) => 1,
+        Ok(allowed) => MAX_UNITS.min(allowed),
+    }
+}
+
+/// Cuts the files, in order, into one run for each job: neighbours share most of their headers.
+fn translation_units(jobs: usize) -> Vec<String> {
+    let mut includes = Vec::new();
     for folder in FOLDERS {
-        let includes = sorted_includes(folder);
-        let count = (includes.len() + FILES_PER_UNIT - 1) / FILES_PER_UNIT;
-        let first = units.len();
-        units.resize_with(first + count, String::new);
-        for (index, line) in includes.iter().enumerate() {
-            units[first + index % count] += line;
-        }
+        includes.append(&mut sorted_includes(folder));
+    }
+    let mut units = Vec::new();
+    units.resize_with(jobs, String::new);
+    for (index, line) in includes.iter().enumerate() {
+        units[index * jobs / includes.len()] += line;
     }
     units
 }

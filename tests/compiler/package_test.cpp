@@ -7,6 +7,11 @@ namespace {
 
 std::string library() { return library_dir() / "libquarn_macros.so"; }
 
+std::string cargo_build() {
+  return " cargo build --offline --manifest-path " + shell_word(SOURCE_DIR "/Cargo.toml") +
+         " --target-dir " + shell_word(scratch_dir());
+}
+
 TEST(Package, ExportsOnlyTheToolchainsSymbols) {
   const Finished symbols =
       run("nm --dynamic --defined-only --format=just-symbols " + shell_word(library()) +
@@ -30,9 +35,7 @@ TEST(Package, ShowsTheEditorsServerItsTableInOrder) {
 }
 
 TEST(Package, SaysWhichCompilerItLacks) {
-  const std::string build = " cargo build --offline --manifest-path " +
-                            shell_word(SOURCE_DIR "/Cargo.toml") + " --target-dir " +
-                            shell_word(scratch_dir());
+  const std::string build = cargo_build();
   const std::pair<std::string, std::string> rows[] = {
       {"HOST_CXX= CXX=absent", "absent"},
       {"HOST_CXX=false CXX=c++", "false"},
@@ -43,6 +46,17 @@ TEST(Package, SaysWhichCompilerItLacks) {
     EXPECT_NE(finished.output.find("needs a C++20 compiler and `" + compiler + "` is not one"),
               std::string::npos)
         << finished.output;
+  }
+}
+
+TEST(Package, StartsNoMoreCompilersThanItHasJobs) {
+  // `echo` makes no object file, so the build fails, and cargo shows what each one printed.
+  const std::string count =
+      " HOST_CXX='echo started'" + cargo_build() + " 2>&1 | grep -c '^ *started '";
+  const std::pair<std::string, int> rows[] = {
+      {"CARGO_BUILD_JOBS=1", 1}, {"CARGO_BUILD_JOBS=3", 3}, {"CARGO_BUILD_JOBS=64", 8}};
+  for (const auto& [jobs, compilers] : rows) {
+    EXPECT_EQ(std::stoi(run(jobs + count).output), compilers) << jobs;
   }
 }
 
