@@ -13,9 +13,10 @@ std::string compile_command(const std::string& compiler, const std::string& prog
          "--out-dir " + shell_word(scratch_dir());
 }
 
-Finished compile_and_run(const std::string& program, const std::string& flags) {
-  const std::string executable = shell_word(scratch_dir() / program);
-  return run(compile_command("rustc", program) + " " + flags + " && " + executable);
+Finished compile_and_run(const std::string& program, const std::string& flags,
+                         const std::string& redirection = "") {
+  const std::string execute = shell_word(scratch_dir() / program) + " " + redirection;
+  return run(compile_command("rustc", program) + " " + flags + " && " + execute);
 }
 
 TEST(Programs, RunInEveryEdition) {
@@ -29,7 +30,9 @@ TEST(Programs, RunInEveryEdition) {
 }
 
 TEST(Programs, TestsBehaveAsAnyUnderTheHarness) {
-  const std::string output = compile_and_run("harness", "--edition 2021 --test").output;
+  // On Rust 1.63 a test's `Err` goes straight to stderr, at any point in the harness's report.
+  const std::string output =
+      compile_and_run("harness", "--edition 2021 --test", "2>/dev/null").output;
   for (const char* line :
        {"test returns_err ... FAILED", "test fails_to_panic - should panic ... FAILED",
         "4 passed; 2 failed; 1 ignored"}) {
