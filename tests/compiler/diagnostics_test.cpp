@@ -40,6 +40,7 @@ TEST(Diagnostics, PointAtTheirCauseAndLeaveTheItemUsable) {
        "The runtime flavor `multi_thread` requires the `rt-multi-thread` feature."},
       {"#[quarn::main(worker_threads = ⟦0⟧)]" + f, "`worker_threads` may not be 0."},
       {"#[quarn::main(name = ⟦g::<A, B>(1)⟧, x)]" + f, "Must be a literal"},
+      {"#[quarn::main(name = 1 as (&⟦)⟧)]" + f, "unexpected end of input, expected a type"},
       {"#[quarn::main(⟦ΟΔΟΣ_İ = 1⟧)]" + f,
        "Unknown attribute οδος_i̇ is specified; expected one of: `flavor`, `worker_threads`, "
        "`start_paused`, `crate`, `unhandled_panic`, `name`."},
@@ -68,6 +69,16 @@ TEST(Diagnostics, AResultOfTheWrongTypeIsReportedAtTheLastStatement) {
   const Checked checked = check(source);
   const Diagnostic expected{"mismatched types", start, start + 6};
   EXPECT_EQ(std::count(checked.errors.begin(), checked.errors.end(), expected), 1)
+      << checked.output;
+}
+
+TEST(Diagnostics, AShadowedRuntimeIsReportedAtTheLastStatementAsTheMacrosDoing) {
+  const std::string source = "mod quarn {} #[::quarn::main] pub async fn f() -> u8 { f(); 42 }";
+  const Checked checked = check(source);
+  ASSERT_EQ(checked.errors.size(), 1) << checked.output;
+  // The message itself differs between toolchains.
+  EXPECT_EQ(checked.errors[0].start, source.find("42"));
+  EXPECT_NE(checked.output.find("originates in the attribute macro"), std::string::npos)
       << checked.output;
 }
 

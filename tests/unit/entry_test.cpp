@@ -97,6 +97,7 @@ TEST(Expansion, OfTest) {
           "where T: A { let body = async { #[d] e }; quarn::pin!(body); let body: "
           "::core::pin::Pin<&mut dyn ::core::future::Future<Output = !>> = body; " +
           runtime_block("new_current_thread") + "}"));
+  EXPECT_TRUE(Expansion(lib::test, R"(crate = "a::b")", FUNCTION).has("; a::b::pin!(body);"));
 }
 
 TEST(Expansion, PutsEachTokenAtItsSpan) {
@@ -351,6 +352,7 @@ TEST(Arguments, AreRefusedForTheirFlavor) {
   expect_refusals(lib::main_rt, {
                                     {"", no_default},
                                     {"worker_threads = 2", no_default},
+                                    {R"(unhandled_panic = "ignore")", no_default},
                                     {R"(start_paused = true, flavor = "multi_thread")", no_feature},
                                 });
   expect_refusals(lib::test_rt, {{R"(flavor = "multi_thread")", no_feature}});

@@ -26,6 +26,7 @@ TEST(Signature, IsReadWholeAndPrintedAsItCame) {
   const std::string_view rows[] = {
       R"(const unsafe extern "C" fn r#fn(anything at all))",
       "extern fn gen<>() where",
+      "fn f() -> super::super::T",
       "fn f<'a, 'b: 'a + 'static, #[cfg(x)] T: ?Sized + 'a + (Copy) +, U: = u8,>()",
       "fn f<const N: usize = 3, const M: i8 = -1, const K: usize = { N + 1 }, T: A<B<C>>= D>()",
       "fn f<F: for<'a> Fn(&'a u8, u8,) -> &'a dyn A + Send, G: ::a::FnMut::() -> !>()",

@@ -101,7 +101,7 @@ TEST(Literal, IsTakenApart) {
     std::string_view suffix;
   } rows[] = {
       {R"("\n\r\t\0\\\'\"\x41")", LiteralKind::String, "\n\r\t\0\\'\"A"sv, ""},
-      {R"("\u{41}\u{e9}\u{20_AC}\u{1F980}")", LiteralKind::String, "Aé€🦀", ""},
+      {R"("\u{41}\u{e9}\u{3b1}\u{20_AC}\u{1F980}")", LiteralKind::String, "Aéα€🦀", ""},
       {"\"a\\\n \t\n b\nc\"tail", LiteralKind::String, "ab\nc", "tail"},
       {R"(r#"\n"a"#)", LiteralKind::String, R"(\n"a)", ""},
       {R"(b"\xFF")", LiteralKind::ByteString, "\xFF", ""},
